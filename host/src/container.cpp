@@ -1,0 +1,186 @@
+#include "zul/container.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "zul/exception.h"
+
+namespace {
+
+bool PassesRoleFilter(const TCIMPropertyDecl& role, const std::string& filter) {
+  return filter.empty() || role.GetName() == filter;
+}
+
+bool PassesClassFilter(const TCIMInstance& instance, const std::string& filter) {
+  return filter.empty() || instance.GetClass()->IsA(filter);
+}
+
+std::vector<TCIMInstance*> GetTargets(const TCIMValue& value) {
+  std::vector<TCIMInstance*> targets;
+  if (value.GetType() != kCIMTypeReference) return targets;
+  for (const TCIMValue& element : value.GetElements()) {
+    if (auto* target = static_cast<TCIMReference>(element).GetTarget()) targets.push_back(target);
+  }
+  return targets;
+}
+
+std::vector<TCIMInstance*> WithoutRepeats(std::vector<TCIMInstance*> instances) {
+  if (instances.size() < 2) return instances;
+  std::unordered_set<const TCIMInstance*> seen;
+  std::erase_if(instances, [&](const auto* instance) { return !seen.insert(instance).second; });
+  return instances;
+}
+
+// Where the declared property stands, or would stand, among an instance's properties.
+auto FindPlace(std::vector<TCIMProperty>& properties, const TCIMPropertyDecl& declaration) {
+  return std::ranges::lower_bound(
+      properties, declaration.GetPosition(), {}, [](const TCIMProperty& property) {
+        return property.GetDeclaration().GetPosition();
+      });
+}
+
+}  // namespace
+
+TCIMProperty& TCIMInstance::AddProperty(const TCIMPropertyDecl& declaration, TCIMValue value) {
+  for (TCIMInstance* target : GetTargets(value)) target->referrers_.push_back({this, &declaration});
+  return *properties_.emplace(FindPlace(properties_, declaration), declaration, std::move(value));
+}
+
+const TCIMProperty& TCIMInstance::GetProperty(const std::string& name) const {
+  if (const TCIMProperty* property = FindProperty(name)) return *property;
+  throw TZULException(kStatusPropertyNotFound, class_->GetName() + "." + name);
+}
+
+TCIMProperty* TCIMInstance::FindProperty(const std::string& name) const {
+  const TCIMPropertyDecl* declaration = class_->FindPropertyDecl(name);
+  if (!declaration) return nullptr;
+  const auto place = FindPlace(properties_, *declaration);
+  return place != properties_.end() && &place->GetDeclaration() == declaration ? &*place : nullptr;
+}
+
+std::vector<const TCIMProperty*> TCIMInstance::EnumerateProperties() const {
+  std::vector<const TCIMProperty*> properties;
+  for (const TCIMProperty& property : properties_) properties.push_back(&property);
+  return properties;
+}
+
+bool TCIMInstance::TReferrer::Matches(const std::string& assocClass,
+                                      const std::string& roleName) const {
+  return PassesClassFilter(*association, assocClass) && PassesRoleFilter(*role, roleName);
+}
+
+std::vector<TCIMInstance*> TCIMInstance::TReferrer::GetOtherEnds(
+    const std::string& resultRole) const {
+  std::vector<TCIMInstance*> ends;
+  for (const TCIMProperty& property : association->properties_) {
+    const TCIMPropertyDecl& otherRole = property.GetDeclaration();
+    if (&otherRole == role || !PassesRoleFilter(otherRole, resultRole)) continue;
+    std::ranges::copy(GetTargets(property.GetValue()), std::back_inserter(ends));
+  }
+  return ends;
+}
+
+std::vector<TCIMInstance*> TCIMInstance::Associators(const std::string& assocClass,
+                                                     const std::string& resultClass,
+                                                     const std::string& role,
+                                                     const std::string& resultRole) const {
+  std::vector<TCIMInstance*> results;
+  for (const TReferrer& referrer : referrers_) {
+    if (!referrer.Matches(assocClass, role)) continue;
+    for (TCIMInstance* end : referrer.GetOtherEnds(resultRole)) {
+      if (PassesClassFilter(*end, resultClass)) results.push_back(end);
+    }
+  }
+  return WithoutRepeats(std::move(results));
+}
+
+std::vector<TCIMInstance*> TCIMInstance::References(const std::string& assocClass,
+                                                    const std::string& role) const {
+  std::vector<TCIMInstance*> associations;
+  for (const TReferrer& referrer : referrers_) {
+    if (referrer.Matches(assocClass, role)) associations.push_back(referrer.association);
+  }
+  return WithoutRepeats(std::move(associations));
+}
+
+TCIMClass::TCIMClass(std::string name, TCIMClass* superclass,
+                     std::vector<TCIMPropertyDecl> declarations)
+    : name_(std::move(name)),
+      superclass_(superclass),
+      declarationCount_(superclass ? superclass->declarationCount_ : 0) {
+  for (TCIMPropertyDecl& declaration : declarations) {
+    const std::string propertyName = declaration.GetName();
+    const TCIMPropertyDecl* earlier = FindPropertyDecl(propertyName);
+    declaration.position_ = earlier ? earlier->position_ : declarationCount_++;
+    declarations_.insert_or_assign(propertyName, std::move(declaration));
+  }
+  if (superclass) superclass->subclasses_.push_back(this);
+}
+
+bool TCIMClass::IsA(const std::string& className) const {
+  for (const TCIMClass* ancestor = this; ancestor; ancestor = ancestor->superclass_) {
+    if (ancestor->name_ == className) return true;
+  }
+  return false;
+}
+
+const TCIMPropertyDecl* TCIMClass::FindPropertyDecl(const std::string& name) const {
+  for (const TCIMClass* ancestor = this; ancestor; ancestor = ancestor->superclass_) {
+    const auto found = ancestor->declarations_.find(name);
+    if (found != ancestor->declarations_.end()) return &found->second;
+  }
+  return nullptr;
+}
+
+std::vector<TCIMInstance*> TCIMClass::EnumerateInstances(bool withSubclasses) const {
+  if (!withSubclasses || subclasses_.empty()) return instances_;
+
+  std::vector<TCIMInstance*> instances;
+  std::vector<const TCIMClass*> family{this};
+  for (std::size_t next = 0; next < family.size(); ++next) {
+    const TCIMClass& member = *family[next];
+    instances.insert(instances.end(), member.instances_.begin(), member.instances_.end());
+    family.insert(family.end(), member.subclasses_.begin(), member.subclasses_.end());
+  }
+  std::ranges::sort(instances, {}, &TCIMInstance::GetSerial);
+  return instances;
+}
+
+TCIMInstance* TCIMClass::FindInstance(const TCIMReference& reference) const {
+  TCIMInstance* target = reference.GetTarget();
+  return target && target->GetClass()->IsA(name_) ? target : nullptr;
+}
+
+TCIMClass& TContainer::AddClass(const std::string& name, TCIMClass* superclass,
+                                std::vector<TCIMPropertyDecl> declarations) {
+  if (FindClass(name)) throw TZULException(kStatusAlreadyExists, "class " + name);
+  TCIMClass& added = classes_.emplace_back(name, superclass, std::move(declarations));
+  classesByName_.emplace(name, &added);
+  return added;
+}
+
+TCIMInstance& TContainer::AddInstance(TCIMClass& cimClass, std::string id) {
+  TCIMInstance& added = instances_.emplace_back(cimClass, std::move(id), instances_.size());
+  cimClass.instances_.push_back(&added);
+  return added;
+}
+
+TCIMClass* TContainer::GetClass(const std::string& name) const {
+  if (TCIMClass* found = FindClass(name)) return found;
+  throw TZULException(kStatusClassNotFound, name);
+}
+
+TCIMClass* TContainer::FindClass(const std::string& name) const {
+  const auto found = classesByName_.find(name);
+  return found == classesByName_.end() ? nullptr : found->second;
+}
+
+void TContainer::SetSystemFact(const std::string& name, std::string text) {
+  systemFacts_[name] = std::move(text);
+}
+
+const std::string& TContainer::GetSystemFact(const std::string& name) const {
+  const auto found = systemFacts_.find(name);
+  if (found == systemFacts_.end()) throw TZULException(kStatusFactNotFound, name);
+  return found->second;
+}
