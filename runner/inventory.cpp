@@ -150,7 +150,7 @@ class TLoader {
   }
 
   void FillInstances(const json& entry) const {
-    const auto instances = container_.GetClass(TextOf(entry["name"]))->EnumerateInstances(false);
+    const auto instances = container_.FindClass(TextOf(entry["name"]))->EnumerateInstances(false);
     auto next = instances.begin();
     ForEachInstance(entry, [&](const json& instance) { Fill(**next++, instance); });
   }
