@@ -19,6 +19,9 @@ class TWriter::InstanceSorter {
   // two instances are not read at all.
   void Sort(TInstances& instances) const;
 
+  // Throws as Sort would.
+  void RequireKeys(const TInstances& instances) const;
+
   // How many keys are texts, in a list that is sorted ascending.
   std::size_t CountTextKeys(const TInstances& sorted) const;
 

@@ -17,6 +17,24 @@ bool SortOrLog(const TWriter::InstanceSorter& sorter, TInstances& instances) {
   }
 }
 
+// Both ends, since an object may straddle two cache lines.
+template <typename TObject>
+void Prefetch(const TObject* object) {
+  __builtin_prefetch(object);
+  __builtin_prefetch(object + 1);
+}
+
+// Sorted instances lie scattered in memory, and waiting for each would take longer than writing
+// it. So the instance of a later row is asked for early, and its properties once it has arrived.
+void PrefetchAfter(const TInstances& instances, std::size_t row) {
+  constexpr std::size_t kLead = 4;
+  if (row + 2 * kLead >= instances.size()) return;
+  Prefetch(instances[row + 2 * kLead]);
+  for (const TCIMProperty* property : instances[row + kLead]->EnumerateProperties()) {
+    Prefetch(property);
+  }
+}
+
 }  // namespace
 
 void TWriter::Initialize(const TContainer* inventory, const std::string& output,
@@ -89,7 +107,7 @@ void TWriter::WriteColumnTable(const TTable& table, const TInstances& instances)
                       GetUniqueId(first, table.GetUniqueIdProperty()),
                       table.IsTableSortable());
   WriteLabelRow(*first->GetClass(), table.GetProperties());
-  for (const TCIMInstance* instance : instances) WriteValueRow(instance, table.GetProperties());
+  WriteValueRows(instances, table.GetProperties());
   WriteTableFooter();
 }
 
@@ -129,10 +147,16 @@ void TWriter::WriteLabelRow(const TCIMClass& cimClass, const TColumns& columns) 
   WriteTableHeaderFooter();
 }
 
-void TWriter::WriteValueRow(const TCIMInstance* instance, const TColumns& columns) {
-  WriteTableRowBegin(true);
-  for (const TColumn& column : columns) WriteProperty(instance, column);
-  WriteTableRowEnd();
+void TWriter::WriteValueRows(const TInstances& instances, const TColumns& columns,
+                             const TCellWriter& writeCell) {
+  for (std::size_t row = 0; row < instances.size(); ++row) {
+    PrefetchAfter(instances, row);
+    WriteTableRowBegin(true);
+    for (const TColumn& column : columns) {
+      writeCell ? writeCell(instances[row], column) : WriteProperty(instances[row], column);
+    }
+    WriteTableRowEnd();
+  }
 }
 
 void TWriter::WriteLabelledRows(const TCIMClass& cimClass, const TCIMInstance* instance,

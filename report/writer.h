@@ -2,6 +2,7 @@
 // reports that are written in terms of them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,7 +78,10 @@ class TWriter {
   void BeginPage(const std::string& link, const std::string& title, bool showTitle = true);
   void EndPage();
   void WriteLabelRow(const TCIMClass& cimClass, const TColumns& columns);
-  void WriteValueRow(const TCIMInstance* instance, const TColumns& columns);
+  // `writeCell`, when given, takes the place of WriteProperty.
+  using TCellWriter = std::function<void(const TCIMInstance*, const TColumn&)>;
+  void WriteValueRows(const TInstances& instances, const TColumns& columns,
+                      const TCellWriter& writeCell = nullptr);
   // The body of a row table; `cimClass` supplies the labels.
   void WriteLabelledRows(const TCIMClass& cimClass, const TCIMInstance* instance,
                          const TColumns& rows);

@@ -156,7 +156,9 @@ class TLoader {
   }
 
   void Fill(TCIMInstance& instance, const json& entry) const {
-    for (const auto& item : GetCollection(entry, "values", TKind::object).items()) {
+    const json& values = GetCollection(entry, "values", TKind::object);
+    instance.ReserveProperties(values.size());
+    for (const auto& item : values.items()) {
       At("property", item.key(), [&] {
         const TCIMPropertyDecl& declaration = GetDeclaration(instance, item.key());
         instance.AddProperty(declaration, ReadValue(item.value(), declaration.GetType()));

@@ -148,30 +148,30 @@ TColumns SensorColumns(bool multiNode) {
   return columns;
 }
 
-void WriteSensorRow(TWriter& writer, const TCIMInstance* sensor, const TColumns& columns) {
-  writer.WriteTableRowBegin(true);
-  for (const TColumn& column : columns) {
-    if (column.GetProperty() == "CurrentReading") {
-      writer.WriteNumericSensorValue(sensor, column);
-    } else {
-      writer.WriteProperty(sensor, column);
-    }
+void WriteSensorCell(TWriter& writer, const TCIMInstance* sensor, const TColumn& column) {
+  if (column.GetProperty() == "CurrentReading") {
+    writer.WriteNumericSensorValue(sensor, column);
+  } else {
+    writer.WriteProperty(sensor, column);
   }
-  writer.WriteTableRowEnd();
 }
 
 // ---- Linux logs ----
 
 // Records without a log name belong to no page.
 TGroups GroupByLog(const TCIMClass& recordClass) {
-  TInstances records = recordClass.EnumerateInstances(false);
-  TWriter::InstanceSorter("RecordID", true).Sort(records);
+  const TInstances records = recordClass.EnumerateInstances(false);
+  const TWriter::InstanceSorter sorter("RecordID", true);
+  // Grouping before sorting reads the records in the order in which they lie in memory. A record
+  // without its key still ends the request, whichever log it is in.
+  sorter.RequireKeys(records);
 
   TGroups logs;
   for (TCIMInstance* record : records) {
     const TCIMProperty* name = record->FindProperty("LogName");
     if (name && !name->GetValue().IsNull()) logs[name->ToString()].push_back(record);
   }
+  for (auto& [name, logRecords] : logs) sorter.Sort(logRecords);
   return logs;
 }
 
@@ -272,32 +272,20 @@ TColumns DeviceColumns(bool isLinux) {
   };
 }
 
-void WriteLocation(TWriter& writer, const TCIMInstance* device, const TColumn& column,
-                   const TDeviceLocations& locations) {
+void WriteDeviceCell(TWriter& writer, const TDeviceLocations& locations, const TCIMInstance* device,
+                     const TColumn& column) {
   const auto writePlace = [&](const auto& pciOf, const char* placeClass) {
     writer.WriteProperty(pciOf.at(device),
                          {"SlotDesignation", column.GetColumnWidth(), placeClass});
   };
-  if (locations.onBoardDevices.contains(device)) {
+  const bool isLocation = column.GetProperty() == "Location";
+  if (isLocation && locations.onBoardDevices.contains(device)) {
     writePlace(locations.onBoardDevices, "TARVO_SystemBoard");
-  } else if (locations.inSlotDevices.contains(device)) {
+  } else if (isLocation && locations.inSlotDevices.contains(device)) {
     writePlace(locations.inSlotDevices, "TARVO_SystemSlot");
   } else {
     writer.WriteProperty(device, column);
   }
-}
-
-void WriteDeviceRow(TWriter& writer, const TCIMInstance* device, const TColumns& columns,
-                    const TDeviceLocations& locations) {
-  writer.WriteTableRowBegin(true);
-  for (const TColumn& column : columns) {
-    if (column.GetProperty() == "Location") {
-      WriteLocation(writer, device, column, locations);
-    } else {
-      writer.WriteProperty(device, column);
-    }
-  }
-  writer.WriteTableRowEnd();
 }
 
 }  // namespace
@@ -322,7 +310,7 @@ void TWriter::WriteEnvironmentals(const TReportParametersBuilder& builder) {
     const TColumns columns = SensorColumns(builder.IsMultiNode());
     WriteColTableHeader("80%", className, true);
     WriteLabelRow(*sensorClass, columns);
-    for (const TCIMInstance* sensor : sensors) WriteSensorRow(*this, sensor, columns);
+    WriteValueRows(sensors, columns, std::bind_front(WriteSensorCell, std::ref(*this)));
     WriteTableFooter();
   };
   WritePageIfAny(*this, sensorClass, "environmentals", "Environmentals", writeSensors);
@@ -364,7 +352,7 @@ void TWriter::WriteLinuxLogReport() {
     BeginPage(link, logName);
     WriteColTableHeader("100%", logName, true);
     WriteLabelRow(*recordClass, columns);
-    for (const TCIMInstance* record : records) WriteValueRow(record, columns);
+    WriteValueRows(records, columns);
     WriteTableFooter();
     EndPage();
   }
@@ -381,11 +369,12 @@ void TWriter::WriteMergedDevicesReport() {
   if (deviceClass) {
     groups = GroupByDeviceClass(*deviceClass);
     const TColumns columns = DeviceColumns(IsLinux());
+    const auto writeCell = std::bind_front(WriteDeviceCell, std::ref(*this), std::cref(locations));
     for (const auto& [key, devices] : groups) {
       WriteTableTitle(key, false);
       WriteColTableHeader("100%", key, false);
       WriteLabelRow(*deviceClass, columns);
-      for (const TCIMInstance* device : devices) WriteDeviceRow(*this, device, columns, locations);
+      WriteValueRows(devices, columns, writeCell);
       WriteTableFooter();
     }
   }

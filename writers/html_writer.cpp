@@ -1,6 +1,7 @@
 #include "writers/html_writer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "writers/html_templates.h"
 #include "zul/exception.h"
@@ -11,21 +12,17 @@ namespace {
 
 // The one place where text is made safe for a page.
 std::string Escape(std::string text, bool inAttribute) {
-  const auto entityOf = [inAttribute](char c) -> const char* {
-    switch (c) {
-      case '&': return "&amp;";
-      case '<': return "&lt;";
-      case '>': return "&gt;";
-      case '"': return inAttribute ? "&quot;" : nullptr;
-      default: return nullptr;
-    }
-  };
-  if (std::ranges::none_of(text, entityOf)) return text;
+  if (std::strcspn(text.c_str(), "&<>\"") == text.size()) return text;
 
   std::string escaped;
   for (const char c : text) {
-    const char* entity = entityOf(c);
-    entity ? escaped += entity : escaped += c;
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      case '"': escaped += inAttribute ? "&quot;" : "\""; break;
+      default: escaped += c;
+    }
   }
   return escaped;
 }

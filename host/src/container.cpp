@@ -1,6 +1,7 @@
 #include "zul/container.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 
 #include "zul/exception.h"
@@ -31,19 +32,24 @@ std::vector<TCIMInstance*> WithoutRepeats(std::vector<TCIMInstance*> instances) 
   return instances;
 }
 
-// Where the declared property stands, or would stand, among an instance's properties.
-auto FindPlace(std::vector<TCIMProperty>& properties, const TCIMPropertyDecl& declaration) {
-  return std::ranges::lower_bound(
-      properties, declaration.GetPosition(), {}, [](const TCIMProperty& property) {
-        return property.GetDeclaration().GetPosition();
-      });
-}
-
 }  // namespace
 
 TCIMProperty& TCIMInstance::AddProperty(const TCIMPropertyDecl& declaration, TCIMValue value) {
-  for (TCIMInstance* target : GetTargets(value)) target->referrers_.push_back({this, &declaration});
-  return *properties_.emplace(FindPlace(properties_, declaration), declaration, std::move(value));
+  for (TCIMInstance* target : GetTargets(value)) IndexReference(declaration, target);
+  const auto place = std::ranges::find_if(properties_, [&](const TCIMProperty& property) {
+    return property.GetDeclaration().GetPosition() > declaration.GetPosition();
+  });
+  return *properties_.emplace(place, declaration, std::move(value));
+}
+
+void TCIMInstance::IndexReference(const TCIMPropertyDecl& role, TCIMInstance* target) {
+  target->links_.push_back({this, &role});
+  for (const TCIMProperty& earlier : properties_) {
+    for (TCIMInstance* otherEnd : GetTargets(earlier.GetValue())) {
+      target->links_.push_back({this, &role, otherEnd, &earlier.GetDeclaration()});
+      otherEnd->links_.push_back({this, &earlier.GetDeclaration(), target, &role});
+    }
+  }
 }
 
 const TCIMProperty& TCIMInstance::GetProperty(const std::string& name) const {
@@ -54,30 +60,27 @@ const TCIMProperty& TCIMInstance::GetProperty(const std::string& name) const {
 TCIMProperty* TCIMInstance::FindProperty(const std::string& name) const {
   const TCIMPropertyDecl* declaration = class_->FindPropertyDecl(name);
   if (!declaration) return nullptr;
-  const auto place = FindPlace(properties_, *declaration);
-  return place != properties_.end() && &place->GetDeclaration() == declaration ? &*place : nullptr;
+
+  // A property stands at its declared position or, where the instance lacks others, before it.
+  // Starting there touches less memory than a binary search, which is what a long log pays for.
+  auto candidates =
+      properties_ | std::views::take(static_cast<std::ptrdiff_t>(declaration->GetPosition()) + 1);
+  for (TCIMProperty& property : candidates | std::views::reverse) {
+    if (&property.GetDeclaration() == declaration) return &property;
+  }
+  return nullptr;
 }
 
 std::vector<const TCIMProperty*> TCIMInstance::EnumerateProperties() const {
   std::vector<const TCIMProperty*> properties;
+  properties.reserve(properties_.size());
   for (const TCIMProperty& property : properties_) properties.push_back(&property);
   return properties;
 }
 
-bool TCIMInstance::TReferrer::Matches(const std::string& assocClass,
-                                      const std::string& roleName) const {
+bool TCIMInstance::TLink::Matches(const std::string& assocClass,
+                                  const std::string& roleName) const {
   return PassesClassFilter(*association, assocClass) && PassesRoleFilter(*role, roleName);
-}
-
-std::vector<TCIMInstance*> TCIMInstance::TReferrer::GetOtherEnds(
-    const std::string& resultRole) const {
-  std::vector<TCIMInstance*> ends;
-  for (const TCIMProperty& property : association->properties_) {
-    const TCIMPropertyDecl& otherRole = property.GetDeclaration();
-    if (&otherRole == role || !PassesRoleFilter(otherRole, resultRole)) continue;
-    std::ranges::copy(GetTargets(property.GetValue()), std::back_inserter(ends));
-  }
-  return ends;
 }
 
 std::vector<TCIMInstance*> TCIMInstance::Associators(const std::string& assocClass,
@@ -85,10 +88,11 @@ std::vector<TCIMInstance*> TCIMInstance::Associators(const std::string& assocCla
                                                      const std::string& role,
                                                      const std::string& resultRole) const {
   std::vector<TCIMInstance*> results;
-  for (const TReferrer& referrer : referrers_) {
-    if (!referrer.Matches(assocClass, role)) continue;
-    for (TCIMInstance* end : referrer.GetOtherEnds(resultRole)) {
-      if (PassesClassFilter(*end, resultClass)) results.push_back(end);
+  for (const TLink& link : links_) {
+    if (link.otherEnd && link.Matches(assocClass, role) &&
+        PassesRoleFilter(*link.otherRole, resultRole) &&
+        PassesClassFilter(*link.otherEnd, resultClass)) {
+      results.push_back(link.otherEnd);
     }
   }
   return WithoutRepeats(std::move(results));
@@ -97,8 +101,8 @@ std::vector<TCIMInstance*> TCIMInstance::Associators(const std::string& assocCla
 std::vector<TCIMInstance*> TCIMInstance::References(const std::string& assocClass,
                                                     const std::string& role) const {
   std::vector<TCIMInstance*> associations;
-  for (const TReferrer& referrer : referrers_) {
-    if (referrer.Matches(assocClass, role)) associations.push_back(referrer.association);
+  for (const TLink& link : links_) {
+    if (!link.otherEnd && link.Matches(assocClass, role)) associations.push_back(link.association);
   }
   return WithoutRepeats(std::move(associations));
 }

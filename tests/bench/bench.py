@@ -130,8 +130,8 @@ def compare_speed(work, inventory, database):
     floor = median_ms(work, timed(lambda file: file.write(page)))
     print(f"Speed: {RECORDS:,} shuffled log records as HTML")
     print(f"  write operation   {ours:7.1f} ms")
-    print(f"  sqlite3 -html     {sqlite:7.1f} ms   ratio {ours / sqlite:.2f} "
-          f"{verdict(ours / sqlite, 1)} {verdict(ours / sqlite, 0.5)}")
+    print(f"  sqlite3 -html     {sqlite:7.1f} ms   ratio {ours / sqlite:.3f} "
+          f"{verdict(ours / sqlite, 1)}, aim {verdict(ours / sqlite, 0.5)}")
     print(f"  bare write        {floor:7.1f} ms   ratio {ours / floor:.1f}, "
           f"{len(page) / 1e6:.1f} MB")
 

@@ -31,6 +31,8 @@ class TCIMInstance {
   // Gives the instance a property of its class that it does not have yet. Pointers to its other
   // properties do not survive the call. A reference makes the instance an association.
   TCIMProperty& AddProperty(const TCIMPropertyDecl& declaration, TCIMValue value);
+  // Optional. It keeps an instance compact, which makes a large inventory faster to read.
+  void ReserveProperties(std::size_t count) { properties_.reserve(count); }
 
   const TCIMProperty& GetProperty(const std::string& name) const;
   TCIMProperty* FindProperty(const std::string& name) const;
@@ -49,18 +51,23 @@ class TCIMInstance {
                                         const std::string& role) const;
 
  private:
-  struct TReferrer {
+  // The index of associations. An association that refers to this instance has one link for that
+  // fact alone, without another end, and one for each of its other ends.
+  struct TLink {
     TCIMInstance* association;
     const TCIMPropertyDecl* role;
+    TCIMInstance* otherEnd = nullptr;
+    const TCIMPropertyDecl* otherRole = nullptr;
 
     bool Matches(const std::string& assocClass, const std::string& roleName) const;
-    std::vector<TCIMInstance*> GetOtherEnds(const std::string& resultRole) const;
   };
+
+  void IndexReference(const TCIMPropertyDecl& role, TCIMInstance* target);
 
   TCIMClass* class_;
   // Mutable because the host's interface hands out changeable properties of a const instance.
   mutable std::vector<TCIMProperty> properties_;
-  std::vector<TReferrer> referrers_;
+  std::vector<TLink> links_;
   std::string id_;
   std::size_t serial_;
 };
