@@ -12,19 +12,11 @@ class TSortKey {
   explicit TSortKey(const TCIMValue& value) : value_(&value) {
     if (value.GetType() != kCIMTypeString) return;
     std::string text = value.ToString();
-    if (!std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-      kind_ = kText;
-      for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    } else if (std::from_chars(text.data(), text.data() + text.size(), number_).ec ==
-               std::errc::result_out_of_range) {
-      kind_ = kLongNumber;
-      text.erase(0, text.find_first_not_of('0'));
-      number_ = text.size();
+    if (std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+      SetDigits(text);
     } else {
-      kind_ = kNumber;
-      return;
+      SetText(std::move(text));
     }
-    text_ = std::make_unique<std::string>(std::move(text));
   }
 
   bool operator<(const TSortKey& other) const {
@@ -35,6 +27,22 @@ class TSortKey {
   }
 
  private:
+  void SetDigits(std::string_view digits) {
+    kind_ = kNumber;
+    const auto read = std::from_chars(digits.data(), digits.data() + digits.size(), number_);
+    if (read.ec != std::errc::result_out_of_range) return;
+
+    kind_ = kLongNumber;
+    text_ = std::make_unique<std::string>(digits.substr(digits.find_first_not_of('0')));
+    number_ = text_->size();
+  }
+
+  void SetText(std::string text) {
+    kind_ = kText;
+    for (char& c : text) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    text_ = std::make_unique<std::string>(std::move(text));
+  }
+
   enum { kNumber, kLongNumber, kText, kOther } kind_ = kOther;
   // A number's value or, when that does not fit, how many digits it has.
   std::uint64_t number_ = 0;
@@ -54,8 +62,9 @@ void TWriter::InstanceSorter::Sort(TInstances& instances) const {
   };
   std::vector<TEntry> entries;
   entries.reserve(instances.size());
-  for (TCIMInstance* instance : instances)
+  for (TCIMInstance* instance : instances) {
     entries.push_back({TSortKey(GetKey(instance)), instance});
+  }
 
   std::ranges::stable_sort(entries, [this](const TEntry& a, const TEntry& b) {
     return ascending_ ? a.key < b.key : b.key < a.key;
@@ -68,11 +77,20 @@ void TWriter::InstanceSorter::RequireKeys(const TInstances& instances) const {
   for (const TCIMInstance* instance : instances) GetKey(instance);
 }
 
-std::size_t TWriter::InstanceSorter::CountTextKeys(const TInstances& sorted) const {
-  const auto end = std::ranges::partition_point(sorted, [this](const TCIMInstance* instance) {
-    return GetKey(instance).GetType() == kCIMTypeString;
-  });
-  return static_cast<std::size_t>(end - sorted.begin());
+std::size_t TWriter::InstanceSorter::FindEndOfHighest(const TInstances& sorted,
+                                                      std::size_t count) const {
+  const auto countLeading = [&](const auto& holds) {
+    const auto end = std::ranges::partition_point(
+        sorted, [&](const TCIMInstance* instance) { return holds(GetKey(instance)); });
+    return static_cast<std::size_t>(end - sorted.begin());
+  };
+  const auto isText = [](const TCIMValue& key) { return key.GetType() == kCIMTypeString; };
+
+  // The texts rise to a peak. From there the other keys fall, down to their nulls.
+  const std::size_t peak = countLeading(isText);
+  const std::size_t nulls =
+      countLeading([&](const TCIMValue& key) { return isText(key) || !key.IsNull(); });
+  return std::max(count, std::min(nulls, peak + count));
 }
 
 const TCIMValue& TWriter::InstanceSorter::GetKey(const TCIMInstance* instance) const {

@@ -22,8 +22,9 @@ class TWriter::InstanceSorter {
   // Throws as Sort would.
   void RequireKeys(const TInstances& instances) const;
 
-  // How many keys are texts, in a list that is sorted ascending.
-  std::size_t CountTextKeys(const TInstances& sorted) const;
+  // In a list that is sorted ascending and longer than `count`, the instances with the `count`
+  // highest keys stand together. This is the index after them.
+  std::size_t FindEndOfHighest(const TInstances& sorted, std::size_t count) const;
 
  private:
   const TCIMValue& GetKey(const TCIMInstance* instance) const;

@@ -69,9 +69,7 @@ TWriter::TLogRecords TWriter::GetLogRecords(const std::string& className, const 
   const bool sorted = SortOrLog(sorter, all);
   if (all.size() <= count) return {all, all};
 
-  // The keys rise up to the peak and fall from there, so the highest lie around it.
-  const std::size_t peak = sorted ? sorter.CountTextKeys(all) : all.size();
-  const std::size_t end = std::min(all.size(), peak + count);
+  const std::size_t end = sorted ? sorter.FindEndOfHighest(all, count) : all.size();
   TInstances newest(all.data() + (end - count), all.data() + end);
   return {std::move(all), std::move(newest)};
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "report/host_access.h"
@@ -148,8 +147,7 @@ class TWriter {
                                               const std::string& resultClass,
                                               const std::string& separator) const;
 
-  // `CurrentReading` times ten to the `UnitModifier`. Logs and gives "N/A" when either is no
-  // number.
+  // `CurrentReading` times ten to the `UnitModifier`. Logs and gives "N/A" when that is no number.
   static std::string GetNumericSensorValue(const TCIMInstance* sensor, bool previous);
 
   // What the column shows for the text of a cell.
@@ -161,9 +159,9 @@ class TWriter {
 
   // Without line feeds and tabs, cut or filled with blanks to the width.
   static std::string PadString(std::string text, std::size_t width);
-  // The first line of a cell, padded and without leading blanks, and the rest. A vertical tab and
-  // the character after it end a line.
-  static std::pair<std::string, std::string> TrimString(std::string text, std::size_t width);
+  // The lines of a cell, at least one, each padded. A vertical tab and the character after it end
+  // a line; nothing after them makes no further line.
+  static std::vector<std::string> TrimString(std::string text, std::size_t width);
   // The first `length` characters, and "..." when there were more.
   static std::string TruncString(const std::string& text, std::size_t length);
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <stdexcept>
 
 #include "report/writer.h"
 #include "zul/exception.h"
@@ -54,6 +55,7 @@ std::string FormatValue(const TCIMProperty* property, const std::string& separat
 
 // Fifteen digits are all that a double holds for certain; more would show binary noise.
 std::string FormatReading(double reading) {
+  if (!std::isfinite(reading)) throw std::range_error("the reading is beyond all numbers");
   std::array<char, 32> text{};
   const auto result = std::to_chars(
       text.data(), text.data() + text.size(), reading, std::chars_format::general, 15);
@@ -185,17 +187,20 @@ std::string TWriter::PadString(std::string text, std::size_t width) {
   return text;
 }
 
-std::pair<std::string, std::string> TWriter::TrimString(std::string text, std::size_t width) {
+std::vector<std::string> TWriter::TrimString(std::string text, std::size_t width) {
   DropLineFeedsAndTabs(text);
-  text.erase(0, text.find_first_not_of(' '));
-
-  std::string rest;
-  if (const std::size_t lineEnd = text.find('\v'); lineEnd != std::string::npos) {
-    rest = text.substr(std::min(lineEnd + 2, text.size()));
-    text.erase(lineEnd);
-  }
-  text.resize(width, ' ');
-  return {std::move(text), std::move(rest)};
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  do {
+    const std::size_t end = std::min(text.find('\v', start), text.size());
+    std::string line = text.substr(start, end - start);
+    // Only the last of several lines keeps its leading blanks; the layout has always been so.
+    if (lines.empty() || end < text.size()) line.erase(0, line.find_first_not_of(' '));
+    line.resize(width, ' ');
+    lines.push_back(std::move(line));
+    start = end + 2;
+  } while (start < text.size());
+  return lines;
 }
 
 std::string TWriter::TruncString(const std::string& text, std::size_t length) {

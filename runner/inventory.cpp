@@ -173,6 +173,7 @@ class TLoader {
         property->SetPrevValue(ReadValue(item.value(), type));
       });
     }
+    instance.IndexReferences();
   }
 
   static const TCIMPropertyDecl& GetDeclaration(const TCIMInstance& instance,
@@ -212,7 +213,10 @@ class TLoader {
 
 json Parse(std::istream& input) {
   try {
-    return json::parse(input);
+    json parsed = json::parse(input);
+    // The parser takes a NUL byte for the end.
+    if (!input.eof()) throw TInventoryError("malformed JSON: a NUL byte");
+    return parsed;
   } catch (const json::exception& error) {
     throw TInventoryError(std::string("malformed JSON: ") + error.what());
   }

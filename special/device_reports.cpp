@@ -169,7 +169,8 @@ TGroups GroupByLog(const TCIMClass& recordClass) {
   TGroups logs;
   for (TCIMInstance* record : records) {
     const TCIMProperty* name = record->FindProperty("LogName");
-    if (name && !name->GetValue().IsNull()) logs[name->ToString()].push_back(record);
+    if (!name || name->GetValue().IsNull()) continue;
+    logs[static_cast<std::string>(name->GetValue())].push_back(record);
   }
   for (auto& [name, logRecords] : logs) sorter.Sort(logRecords);
   return logs;
@@ -252,7 +253,7 @@ TGroups GroupByDeviceClass(const TCIMClass& deviceClass) {
   for (TCIMInstance* device : devices) {
     const TCIMValue& value = LastKnownValue(device->GetProperty("DeviceClass"));
     if (value.IsNull()) continue;
-    std::string key = value.ToString();
+    auto key = static_cast<std::string>(value);
     if (!key.empty()) key.front() = std::toupper(key.front(), std::locale::classic());
     groups[key].push_back(device);
   }

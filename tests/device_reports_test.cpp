@@ -78,15 +78,17 @@ TEST_F(Sensors, ReadingsAreScaledWithoutBinaryNoise) {
       {"CurrentReading": 3, "UnitModifier": -7},
       {"CurrentReading": 3, "UnitModifier": 0, "previous": {"UnitModifier": -1}},
       {"CurrentReading": null, "UnitModifier": 0},
+      {"CurrentReading": 0, "UnitModifier": 400},
       {"CurrentReading": 1}])");
   WriteHtml(Environmentals());
   EXPECT_EQ(ValueRows("environmentals"),
             Lines("|0.57|; |-5400|; |1234567890.12345|; |3e-07|; |" + Changed("3", "0.3") +
-                  "|; |N/A|; ||"));
-  EXPECT_THAT(log, ElementsAre("[0] Report: Error calculating numeric sensor value."));
+                  "|; |N/A|; |N/A|; ||"));
+  EXPECT_THAT(
+      log, testing::ContainerEq(TLines(2, "[0] Report: Error calculating numeric sensor value.")));
 
   EXPECT_THAT(WriteText(Environmentals()), HasSubstr("|0.57 "));
-  EXPECT_EQ(log.size(), 2u) << "the text report shows N/A for a missing modifier too";
+  EXPECT_EQ(log.size(), 3u) << "the text report shows N/A for a missing modifier too";
 }
 
 TEST_F(Sensors, AMultiNodeServerGetsFourEqualColumns) {
@@ -154,7 +156,7 @@ TEST_F(LinuxLogs, EachLogGetsItsOwnRecordsInOrder) {
   EXPECT_EQ(Outline("syslog_a"),
             Lines("# /log/a; table /log/a; MessageTimestamp|Source|Message; ||nine; ||ten"));
 
-  inventory.Add(kLinuxRecords, R"({"LogName": "B"})");
+  inventory.Add(kLinuxRecords, R"({"LogName": "alone in its log"})");
   EXPECT_EQ(StatusOf([&] { WriteLogs({}); }), kStatusPropertyNotFound);
 }
 

@@ -21,12 +21,13 @@ TEST_F(Driver, WritesTheFullSequenceForWindows) {
             Lines("# Software; System Overview; Installed Applications; Windows Components; "
                   "Installed Hotfixes; Device Drivers; System Services; Network Settings; "
                   "Resource Utilization; Processes; OS Configuration; "
-                  "# Hardware; Hardware Inventory; PCI Information; Firmware/VPD; "
+                  "---; # Hardware; Hardware Inventory; PCI Information; Firmware/VPD; "
                   "SP Configurations; Environmentals; Drive Health; LSI Controller; "
                   "LSI IDE Controller; Kestrix; Kestrix Logs; Lumivar; "
-                  "# Windows Logs; Application Event; System Event; Security Event; "
-                  "# SP Logs; VLT Event; ZARP Event; IPMI Event; "
-                  "# Analysis; Merged Log; Merged Devices; Pellora; OVU Error Log"));
+                  "---; # Windows Logs; Application Event; System Event; Security Event; "
+                  "---; # SP Logs; VLT Event; ZARP Event; IPMI Event; "
+                  "---; # Analysis; Merged Log; Merged Devices; Pellora; ---; OVU Error Log"));
+  EXPECT_THAT(Page("navbar"), HasSubstr("global.css"));
 }
 
 TEST_F(Driver, ChoosesReportsByOperatingSystemAndVersion) {

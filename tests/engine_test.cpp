@@ -35,6 +35,7 @@ TEST_F(Sort, OrdersEachKindOfKey) {
        "dbca",
        "acbd"},
       {R"(["18446744073709551616", "9999999999999999999", "18446744073709551615"])", "bca", "acb"},
+      {R"(["30000000000000000000", "0020000000000000000000"])", "ba", "ab"},
       {R"(["b", "A", "_", "a1", "é"])", "bdace", "ecadb"},
       {R"(["a long key, same start: b", "A long key, same start: a", "a long"])", "cba", "abc"},
       // Compared pair by pair as numbers or as texts, these three would form a circle.
@@ -52,6 +53,12 @@ TEST_F(Sort, OrdersEachKindOfKey) {
     EXPECT_EQ(Sorted(true), ascending) << keys;
     EXPECT_EQ(Sorted(false), descending) << keys;
   }
+}
+
+TEST_F(Sort, IsStableOnAListTooLongForAnInsertionSort) {
+  for (int pair = 0; pair < 12; ++pair) AddKeys("Item", R"(["2", "1"])");
+  EXPECT_EQ(Sorted(true), "bdfhjlnprtvxacegikmoqsuw");
+  EXPECT_EQ(Sorted(false), "acegikmoqsuwbdfhjlnprtvx");
 }
 
 TEST_F(Sort, GivesKeysOfMixedTypesOneOrder) {
@@ -137,7 +144,7 @@ TEST_F(Engine, TakesALabelFromTheOverrideThenTheDeclarationThenTheName) {
 TEST_F(Engine, FormatsEachTypeOfValue) {
   inventory.Declare("C", "Day", "datetime", {{"NOTIMEPRECISION", true}});
   inventory.Declare("C", "NoTime", "datetime");
-  inventory.Add("C", R"({"Day": "2026-03-14T09:26:53", "NoTime": null, "Flag": false,
+  inventory.Add("C", R"({"Day": "2026-03-14T09:26:53", "NoTime": null, "Flag": [false, true],
       "Times": ["2026-03-14T09:26:53", "2026-03-15T00:00:00"], "List": [-9223372036854775808, 2]})");
   TColumns rows = Rows({"Day", "NoTime", "Flag", "Times", "List", "Missing"});
   for (const auto separator :
@@ -146,7 +153,7 @@ TEST_F(Engine, FormatsEachTypeOfValue) {
   }
   WriteHtml(Showing(RowTable("C", "9%", rows)));
   EXPECT_EQ(Outline("page"),
-            Lines("table C; Day|2026-03-14; NoTime|; Flag|false; "
+            Lines("table C; Day|2026-03-14; NoTime|; Flag|false<br>true; "
                   "Times|2026-03-14 09:26:53 2026-03-15 00:00:00 ; List|-9223372036854775808<br>2; "
                   "Missing|; List|-9223372036854775808, 2; List|-9223372036854775808 2; "
                   "List|-9223372036854775808-2"));

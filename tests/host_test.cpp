@@ -120,6 +120,7 @@ std::string ComplaintAbout(const std::string& text) {
 TEST(Inventory, RefusesABadStructureAndSaysWhere) {
   const std::pair<std::string, const char*> cases[] = {
       {R"({"classes": [)", "malformed JSON"},
+      {std::string(R"({"classes": []})") + '\0' + "more", "malformed JSON"},
       {R"({})", R"("classes" is missing)"},
       {std::string(100'000, '[') + std::string(100'000, ']'), "expected object"},
       {R"({"classes": [7]})", "class no. 1: expected object"},
@@ -134,8 +135,9 @@ TEST(Inventory, RefusesABadStructureAndSaysWhere) {
       {R"({"classes": [{"name": "C", "instances": [{}, {"previous": {"P": 1}}]}]})",
        "class C: instance no. 2: previous value of property P: not declared"},
   };
-  for (const auto& [text, complaint] : cases)
+  for (const auto& [text, complaint] : cases) {
     EXPECT_THAT(ComplaintAbout(text), HasSubstr(complaint));
+  }
 }
 
 TEST(Inventory, RefusesAValueThatDoesNotFitItsDeclaration) {

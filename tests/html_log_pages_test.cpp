@@ -54,6 +54,16 @@ TEST_F(HtmlLogPages, TheShortListHoldsTheHighestRecordsInTheOrderOfTheFullOne) {
   EXPECT_EQ(Span("event_system.512_list"), "512: 599 to 88");
 }
 
+TEST_F(HtmlLogPages, WithKeysOfMixedTypesTheShortListStillDropsNullsFirst) {
+  AddRecords(kEvents, "RecordID", 510, true);
+  inventory.Class("Numbered", kEvents).Add("Numbered", R"([{"RecordID": 600, "Message": "{600}"},
+      {"RecordID": null, "Message": "{null}"}])");
+  AddRecords("Numbered", "RecordID", 4, false);
+  WriteViewer();
+  EXPECT_EQ(Span("event_system_list"), "516: 0 to null");
+  EXPECT_EQ(Span("event_system.512_list"), "512: 3 to 0");
+}
+
 TEST_F(HtmlLogPages, AFailedSortIsLoggedAndTheLastRecordsCountAsNewest) {
   AddRecords(kEvents, "RecordID", 513, false);
   inventory.Add(kEvents, R"({"Message": "{keyless}"})");
@@ -67,7 +77,7 @@ TEST_F(HtmlLogPages, ShortensTypeAndMessageBeforeEscapingThem) {
   inventory.Add(kEvents, json{{"RecordID", "1"}, {"Type", "Warning"}, {"Message", fits}}.dump());
   inventory.Add(kEvents,
                 json{{"RecordID", "2"}, {"Type", "Information"}, {"Message", fits + '"'}}.dump());
-  inventory.Add(kEvents, R"({"RecordID": "3", "Type": "Error", "User": "<u>"})");
+  inventory.Add(kEvents, R"({"RecordID": "3\"", "Type": "Error", "User": "<u>"})");
   WriteViewer();
 
   const std::string shown = std::string(53, 'x') + "&amp;";
@@ -76,6 +86,7 @@ TEST_F(HtmlLogPages, ShortensTypeAndMessageBeforeEscapingThem) {
                           R"(<img src="i.gif" alt="Information">|Info||||)" + shown + "...|||",
                           R"(<img src="e.gif" alt="Error">|Error||||||&lt;u&gt;|)"));
   EXPECT_THAT(Page("event_system_list"), HasSubstr("data-full=\"" + shown + "&quot;\""));
+  EXPECT_THAT(Page("event_system_list"), HasSubstr(R"(data-record="3&quot;")"));
 }
 
 TEST_F(HtmlLogPages, ALogWithoutRecordsHasNoListAndNoLink) {

@@ -48,6 +48,22 @@ a</td>
 )");
 }
 
+TEST_F(HtmlWriter, ATableTakesNeitherStripeNorWidthFromTheOneBefore) {
+  inventory.Add("C", "{}");
+  const TColumns columns{{"A", "30%"}};
+  WriteHtml([&](TWriter& writer) {
+    writer.WriteGenericReport(
+        Report("page", "", {RowTable("C", "40%", columns), ColumnTable("C", columns)}));
+  });
+  EXPECT_THAT(Page("page"),
+              HasSubstr("<tr class=\"bg0\">\n<th class=\"tableheader\" width=\"30%\">"));
+}
+
+TEST_F(HtmlWriter, ReportsAFailedLastWriteOfTheNavigation) {
+  std::filesystem::create_symlink("/dev/full", site / "navbar.html");
+  EXPECT_EQ(StatusOf([&] { WriteHtml(&TWriter::WriteIndexHeader); }), kStatusFileError);
+}
+
 TEST_F(HtmlWriter, EscapesEveryTextExactlyOnce) {
   const std::string hostile = R"(<&">)";
   inventory.Fact("productName", hostile)

@@ -72,7 +72,7 @@ TEST_F(Plugin, BetweenThemTheSamplesFillEveryReport) {
     Write("HTML", site, sample);
     for (const std::string& line : Navigation()) {
       const std::size_t arrow = line.find(" -> ");
-      if (!line.starts_with("# ")) entries.insert(line.substr(0, arrow));
+      if (!line.starts_with("# ") && line != "---") entries.insert(line.substr(0, arrow));
       if (arrow != std::string::npos) linked.insert(line.substr(0, arrow));
     }
   }

@@ -244,9 +244,10 @@ TLines TReportTest::ValueRows(const std::string& link) const {
 
 TLines TReportTest::Navigation() const {
   static const std::regex kItem(
-      R"(<h2>(.*)</h2>|(?:&nbsp;){3}(?:<a href=(\S*)\.html target="data_frame">(.*)</a>|(.*))</FONT>)");
+      R"(<hr>|<h2>(.*)</h2>|(?:&nbsp;){3}(?:<a href=(\S*)\.html target="data_frame">(.*)</a>|(.*))</FONT>)");
   return Matches(Page("navbar"), kItem, [](const std::smatch& item) {
     if (item[1].matched) return "# " + item.str(1);
+    if (item[0] == "<hr>") return std::string("---");
     return item[2].matched ? item.str(3) + " -> " + item.str(2) : item.str(4);
   });
 }

@@ -102,7 +102,7 @@ class TReportTest : public testing::Test {
   TLines Outline(const std::string& link) const;
   // The value rows of a page's column tables, in the same form.
   TLines ValueRows(const std::string& link) const;
-  // "# heading", "text -> link" or, for an entry that is no link, "text".
+  // "# heading", "---", "text -> link" or, for an entry that is no link, "text".
   TLines Navigation() const;
 
   TInventory inventory;

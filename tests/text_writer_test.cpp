@@ -5,14 +5,16 @@ namespace {
 using TextWriter = TReportTest;
 
 TEST_F(TextWriter, FramesTitlesAndBothKindsOfTable) {
+  inventory.Declare("C", "LongLabel", "string", {{"DisplayName", "Lo\nng\tLabel"}});
   inventory.Add("C", R"({"A": "  <a>\tb\nc", "LongLabel": "longer than its cell is",
                          "previous": {"A": "not shown"}})");
   const TColumns columns{{"A", "25%"}, {"LongLabel", "75%"}};
   const TTables tables{RowTable("C", "20%", columns).SetTableWidth("13%"),
                        ColumnTable("C", columns).SetTableWidth("15%").SetTitle("Columns")};
+  const std::string rule(202, '=');
   EXPECT_EQ(
       WriteText([&](TWriter& writer) { writer.WriteGenericReport(Report("", "Title", tables)); }),
-      "\n\n Title\n" + std::string(202, '=') + R"(
+      "\n\n Title\n" + rule + R"(
 
 +--------------------------+
 | A     |<a>bc             |
@@ -44,6 +46,15 @@ TEST_F(TextWriter, GivesEachElementOfAnArrayALineOfItsOwn) {
 | B     |b1 is cut   |
 |       |b2          |
 +-)"));
+}
+
+TEST_F(TextWriter, WritesTheEventLogsAndTheMergedLogAsTables) {
+  inventory.Add("C", R"({"A": "record"})");
+  const auto report = Report("", "", {ColumnTable("C", {{"A", "4%"}})});
+  for (const auto write : {&TWriter::WriteWindowsLogReport, &TWriter::WriteMergedLogReport}) {
+    EXPECT_THAT(WriteText([&](TWriter& writer) { (writer.*write)(report); }),
+                HasSubstr("| record |"));
+  }
 }
 
 TEST_F(TextWriter, GivesAColumnWithoutRoomTwelveCharacters) {

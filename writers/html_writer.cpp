@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "writers/html_templates.h"
 #include "zul/exception.h"

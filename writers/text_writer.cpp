@@ -58,7 +58,7 @@ void TTextWriter::WriteTableHeaderLabel(const TCIMClass& cimClass, const TColumn
   const bool inRowTable = tableKind == TTable::kRowTableStyle;
   const std::size_t width = inRowTable ? GetLabelWidth() : GetValueWidth(column);
   WritePaddedCell(GetTableHeaderLabel(cimClass, column), width);
-  if (inRowTable) cells_.push_back({width, ""});
+  if (inRowTable) cells_.push_back({width, {}});
 }
 
 void TTextWriter::WriteTableHeaderFooter() { WriteRule('|'); }
@@ -70,8 +70,14 @@ void TTextWriter::WriteTableRowBegin(bool /*isDataRow*/) {
 
 void TTextWriter::WriteTableRowEnd() {
   file_.Write('\n');
-  while (std::ranges::any_of(cells_, [](const TCell& cell) { return !cell.waiting.empty(); })) {
-    WriteContinuationLine();
+  std::size_t lines = 0;
+  for (const TCell& cell : cells_) lines = std::max(lines, cell.waiting.size());
+  for (std::size_t line = 0; line < lines; ++line) {
+    file_.Write(kRowBegin);
+    for (const TCell& cell : cells_) {
+      WritePaddedCell(line < cell.waiting.size() ? cell.waiting[line] : "", cell.width);
+    }
+    file_.Write('\n');
   }
 }
 
@@ -82,8 +88,10 @@ void TTextWriter::WriteTableFooter() {
 }
 
 void TTextWriter::WriteProperty(const TCIMInstance* instance, const TColumn& column) {
-  cells_.push_back({GetValueWidth(column), ""});
-  WriteFirstLine(Mask(column, GetCellText(instance, column)), cells_.back());
+  const std::size_t width = GetValueWidth(column);
+  const auto lines = TrimString(Mask(column, GetCellText(instance, column)), width);
+  file_.Write(lines.front(), kCellEnd);
+  cells_.push_back({width, {lines.begin() + 1, lines.end()}});
 }
 
 void TTextWriter::WriteNumericSensorValue(const TCIMInstance* sensor, const TColumn& column) {
@@ -144,24 +152,4 @@ void TTextWriter::WriteRule(char corner) {
 
 void TTextWriter::WritePaddedCell(std::string text, std::size_t width) {
   file_.Write(PadString(std::move(text), width), kCellEnd);
-}
-
-void TTextWriter::WriteFirstLine(std::string text, TCell& cell) {
-  auto [line, rest] = TrimString(std::move(text), cell.width);
-  file_.Write(line, kCellEnd);
-  cell.waiting = std::move(rest);
-}
-
-void TTextWriter::WriteContinuationLine() {
-  file_.Write(kRowBegin);
-  for (TCell& cell : cells_) {
-    std::string text = std::exchange(cell.waiting, "");
-    // Unlike the lines before it, a cell's last line keeps its leading blanks.
-    if (text.find('\v') == std::string::npos) {
-      WritePaddedCell(std::move(text), cell.width);
-    } else {
-      WriteFirstLine(std::move(text), cell);
-    }
-  }
-  file_.Write('\n');
 }

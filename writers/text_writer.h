@@ -44,10 +44,10 @@ class TTextWriter : public TWriter {
   std::string QuoteString(std::string text) const override;
 
  private:
-  // A cell of the current row, with the text that waits for a continuation line.
+  // A cell of the current row, with the lines that it has beyond the first.
   struct TCell {
     std::size_t width;
-    std::string waiting;
+    std::vector<std::string> waiting;
   };
 
   static int ConvertPercent(const std::string& width);
@@ -59,9 +59,6 @@ class TTextWriter : public TWriter {
   void WriteTableTop(const std::string& width);
   void WriteRule(char corner);
   void WritePaddedCell(std::string text, std::size_t width);
-  // Writes the first line of `text`, and leaves the rest waiting in `cell`.
-  void WriteFirstLine(std::string text, TCell& cell);
-  void WriteContinuationLine();
 
   TOutputFile file_;
   int tableWidth_ = 0;

@@ -16,15 +16,6 @@ bool PassesClassFilter(const TCIMInstance& instance, const std::string& filter) 
   return filter.empty() || instance.GetClass()->IsA(filter);
 }
 
-std::vector<TCIMInstance*> GetTargets(const TCIMValue& value) {
-  std::vector<TCIMInstance*> targets;
-  if (value.GetType() != kCIMTypeReference) return targets;
-  for (const TCIMValue& element : value.GetElements()) {
-    if (auto* target = static_cast<TCIMReference>(element).GetTarget()) targets.push_back(target);
-  }
-  return targets;
-}
-
 std::vector<TCIMInstance*> WithoutRepeats(std::vector<TCIMInstance*> instances) {
   if (instances.size() < 2) return instances;
   std::unordered_set<const TCIMInstance*> seen;
@@ -35,21 +26,21 @@ std::vector<TCIMInstance*> WithoutRepeats(std::vector<TCIMInstance*> instances) 
 }  // namespace
 
 TCIMProperty& TCIMInstance::AddProperty(const TCIMPropertyDecl& declaration, TCIMValue value) {
-  for (TCIMInstance* target : GetTargets(value)) IndexReference(declaration, target);
   const auto place = std::ranges::find_if(properties_, [&](const TCIMProperty& property) {
     return property.GetDeclaration().GetPosition() > declaration.GetPosition();
   });
   return *properties_.emplace(place, declaration, std::move(value));
 }
 
-void TCIMInstance::IndexReference(const TCIMPropertyDecl& role, TCIMInstance* target) {
-  target->links_.push_back({this, &role});
-  for (const TCIMProperty& earlier : properties_) {
-    for (TCIMInstance* otherEnd : GetTargets(earlier.GetValue())) {
-      target->links_.push_back({this, &role, otherEnd, &earlier.GetDeclaration()});
-      otherEnd->links_.push_back({this, &earlier.GetDeclaration(), target, &role});
+void TCIMInstance::IndexReferences() {
+  for (const TCIMProperty& property : properties_) {
+    if (property.GetValue().GetType() != kCIMTypeReference) continue;
+    for (const TCIMValue& element : property.GetValue().GetElements()) {
+      TCIMInstance* target = static_cast<TCIMReference>(element).GetTarget();
+      if (target) ends_.push_back({&property.GetDeclaration(), target});
     }
   }
+  for (const TEnd& end : ends_) end.target->links_.push_back({this, end.role, ends_});
 }
 
 const TCIMProperty& TCIMInstance::GetProperty(const std::string& name) const {
@@ -89,10 +80,12 @@ std::vector<TCIMInstance*> TCIMInstance::Associators(const std::string& assocCla
                                                      const std::string& resultRole) const {
   std::vector<TCIMInstance*> results;
   for (const TLink& link : links_) {
-    if (link.otherEnd && link.Matches(assocClass, role) &&
-        PassesRoleFilter(*link.otherRole, resultRole) &&
-        PassesClassFilter(*link.otherEnd, resultClass)) {
-      results.push_back(link.otherEnd);
+    if (!link.Matches(assocClass, role)) continue;
+    for (const TEnd& end : link.ends) {
+      if (end.role != link.role && PassesRoleFilter(*end.role, resultRole) &&
+          PassesClassFilter(*end.target, resultClass)) {
+        results.push_back(end.target);
+      }
     }
   }
   return WithoutRepeats(std::move(results));
@@ -102,7 +95,7 @@ std::vector<TCIMInstance*> TCIMInstance::References(const std::string& assocClas
                                                     const std::string& role) const {
   std::vector<TCIMInstance*> associations;
   for (const TLink& link : links_) {
-    if (!link.otherEnd && link.Matches(assocClass, role)) associations.push_back(link.association);
+    if (link.Matches(assocClass, role)) associations.push_back(link.association);
   }
   return WithoutRepeats(std::move(associations));
 }

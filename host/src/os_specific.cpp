@@ -11,8 +11,7 @@ namespace {
 
 TZULException FileFailure(const std::string& path,
                           std::error_code error = {errno, std::generic_category()}) {
-  const bool denied =
-      error == std::errc::permission_denied || error == std::errc::operation_not_permitted;
+  const bool denied = error == std::errc::permission_denied;
   return {denied ? kStatusAccessDenied : kStatusFileError, path + ": " + error.message()};
 }
 

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <deque>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,10 +30,12 @@ class TCIMInstance {
   std::size_t GetSerial() const { return serial_; }
 
   // Gives the instance a property of its class that it does not have yet. Pointers to its other
-  // properties do not survive the call. A reference makes the instance an association.
+  // properties do not survive the call.
   TCIMProperty& AddProperty(const TCIMPropertyDecl& declaration, TCIMValue value);
   // Optional. It keeps an instance compact, which makes a large inventory faster to read.
   void ReserveProperties(std::size_t count) { properties_.reserve(count); }
+  // Once, after the last AddProperty: makes an instance that holds references an association.
+  void IndexReferences();
 
   const TCIMProperty& GetProperty(const std::string& name) const;
   TCIMProperty* FindProperty(const std::string& name) const;
@@ -51,23 +54,26 @@ class TCIMInstance {
                                         const std::string& role) const;
 
  private:
-  // The index of associations. An association that refers to this instance has one link for that
-  // fact alone, without another end, and one for each of its other ends.
+  struct TEnd {
+    const TCIMPropertyDecl* role;
+    TCIMInstance* target;
+  };
+
+  // An association that refers to this instance. It has the association's ends at hand, because
+  // following one is mostly waiting for memory.
   struct TLink {
     TCIMInstance* association;
     const TCIMPropertyDecl* role;
-    TCIMInstance* otherEnd = nullptr;
-    const TCIMPropertyDecl* otherRole = nullptr;
+    std::span<const TEnd> ends;
 
     bool Matches(const std::string& assocClass, const std::string& roleName) const;
   };
-
-  void IndexReference(const TCIMPropertyDecl& role, TCIMInstance* target);
 
   TCIMClass* class_;
   // Mutable because the host's interface hands out changeable properties of a const instance.
   mutable std::vector<TCIMProperty> properties_;
   std::vector<TLink> links_;
+  std::vector<TEnd> ends_;
   std::string id_;
   std::size_t serial_;
 };

@@ -58,7 +58,7 @@ class TCIMProperty {
   bool IsPrevValueDifferent() const { return previous_ && *previous_ != value_; }
 
   // A string property takes a number as its text. Not for references: associations are indexed
-  // when their properties are added.
+  // once.
   void SetValue(TCIMValue value);
   void SetPrevValue(TCIMValue value);
 
