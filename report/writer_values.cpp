@@ -194,7 +194,7 @@ std::vector<std::string> TWriter::TrimString(std::string text, std::size_t width
   do {
     const std::size_t end = std::min(text.find('\v', start), text.size());
     std::string line = text.substr(start, end - start);
-    // Only the last of several lines keeps its leading blanks; the layout has always been so.
+    // Only the last of several lines keeps its leading blanks; readers may rely on the layout.
     if (lines.empty() || end < text.size()) line.erase(0, line.find_first_not_of(' '));
     line.resize(width, ' ');
     lines.push_back(std::move(line));
