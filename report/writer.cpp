@@ -104,8 +104,7 @@ void TWriter::WriteColumnTable(const TTable& table, const TInstances& instances)
   WriteColTableHeader(table.GetTableWidth(),
                       GetUniqueId(first, table.GetUniqueIdProperty()),
                       table.IsTableSortable());
-  WriteLabelRow(*first->GetClass(), table.GetProperties());
-  WriteValueRows(instances, table.GetProperties());
+  WriteColumnRows(*first->GetClass(), instances, table.GetProperties());
   WriteTableFooter();
 }
 
@@ -138,15 +137,13 @@ void TWriter::EndPage() {
   CloseReport();
 }
 
-void TWriter::WriteLabelRow(const TCIMClass& cimClass, const TColumns& columns) {
+void TWriter::WriteColumnRows(const TCIMClass& cimClass, const TInstances& instances,
+                              const TColumns& columns, const TCellWriter& writeCell) {
   WriteTableRowBegin(false);
   for (const TColumn& column : columns) WriteTableHeaderLabel(cimClass, column);
   WriteTableRowEnd();
   WriteTableHeaderFooter();
-}
 
-void TWriter::WriteValueRows(const TInstances& instances, const TColumns& columns,
-                             const TCellWriter& writeCell) {
   for (std::size_t row = 0; row < instances.size(); ++row) {
     PrefetchAfter(instances, row);
     WriteTableRowBegin(true);

@@ -76,11 +76,11 @@ class TWriter {
 
   void BeginPage(const std::string& link, const std::string& title, bool showTitle = true);
   void EndPage();
-  void WriteLabelRow(const TCIMClass& cimClass, const TColumns& columns);
+  // The body of a column table: the label row from `cimClass`, then a row per instance.
   // `writeCell`, when given, takes the place of WriteProperty.
   using TCellWriter = std::function<void(const TCIMInstance*, const TColumn&)>;
-  void WriteValueRows(const TInstances& instances, const TColumns& columns,
-                      const TCellWriter& writeCell = nullptr);
+  void WriteColumnRows(const TCIMClass& cimClass, const TInstances& instances,
+                       const TColumns& columns, const TCellWriter& writeCell = nullptr);
   // The body of a row table; `cimClass` supplies the labels.
   void WriteLabelledRows(const TCIMClass& cimClass, const TCIMInstance* instance,
                          const TColumns& rows);

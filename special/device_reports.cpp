@@ -310,8 +310,8 @@ void TWriter::WriteEnvironmentals(const TReportParametersBuilder& builder) {
   const auto writeSensors = [&](const TInstances& sensors) {
     const TColumns columns = SensorColumns(builder.IsMultiNode());
     WriteColTableHeader("80%", className, true);
-    WriteLabelRow(*sensorClass, columns);
-    WriteValueRows(sensors, columns, std::bind_front(WriteSensorCell, std::ref(*this)));
+    WriteColumnRows(
+        *sensorClass, sensors, columns, std::bind_front(WriteSensorCell, std::ref(*this)));
     WriteTableFooter();
   };
   WritePageIfAny(*this, sensorClass, "environmentals", "Environmentals", writeSensors);
@@ -352,8 +352,7 @@ void TWriter::WriteLinuxLogReport() {
     WriteNavLink(link, logName, true);
     BeginPage(link, logName);
     WriteColTableHeader("100%", logName, true);
-    WriteLabelRow(*recordClass, columns);
-    WriteValueRows(records, columns);
+    WriteColumnRows(*recordClass, records, columns);
     WriteTableFooter();
     EndPage();
   }
@@ -374,8 +373,7 @@ void TWriter::WriteMergedDevicesReport() {
     for (const auto& [key, devices] : groups) {
       WriteTableTitle(key, false);
       WriteColTableHeader("100%", key, false);
-      WriteLabelRow(*deviceClass, columns);
-      WriteValueRows(devices, columns, writeCell);
+      WriteColumnRows(*deviceClass, devices, columns, writeCell);
       WriteTableFooter();
     }
   }
