@@ -38,5 +38,12 @@ std::string FactOrEmpty(std::string (*query)(const TContainer*), const TContaine
 bool HasLinuxOSType(const TCIMInstance& operatingSystem) {
   constexpr unsigned short kCIMLinux = 36;
   const TCIMProperty* type = operatingSystem.FindProperty("OSType");
-  return type && static_cast<unsigned short>(type->GetValue()) == kCIMLinux;
+  if (!type) return false;
+  try {
+    return static_cast<unsigned short>(type->GetValue()) == kCIMLinux;
+  } catch (const TZULException& failure) {
+    // Only the conversion's refusal; any other failure of the host still ends the request.
+    if (failure.GetStatus() != kStatusTypeMismatch) throw;
+    return false;
+  }
 }

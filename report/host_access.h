@@ -27,5 +27,6 @@ const TCIMValue& LastKnownValue(const TCIMProperty& property);
 // A TCIMSchemaHelper query's answer, or "" when the host fails to give one.
 std::string FactOrEmpty(std::string (*query)(const TContainer*), const TContainer* container);
 
-// Whether the `OSType` of a TARVO_OperatingSystem instance says Linux.
+// Whether the `OSType` of a TARVO_OperatingSystem instance says Linux. A null or a value that is no
+// number says no, as a missing one does.
 bool HasLinuxOSType(const TCIMInstance& operatingSystem);

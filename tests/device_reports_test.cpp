@@ -213,13 +213,22 @@ TEST_F(MergedDevices, AreGroupedByTheirLastKnownClassWithACapital) {
 }
 
 TEST_F(MergedDevices, ShowTheKernelModuleOnLinuxAndTheDriverElsewhere) {
-  for (const auto& [os, row] : {std::pair{"Linux", "|||module|||"}, {"Windows", "|||driver|||"}}) {
-    inventory = TInventory().System(os).Add(kDevices, R"({"id": "device", "DeviceClass": "c"})");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"OSType": 36})", "|||module|||"},
+      {R"({"OSType": "36"})", "|||module|||"},
+      {R"({"ProductVendor": "The Microsoft Corporation", "OSType": 2})", "|||driver|||"},
+      {R"({"OSType": "Linux"})", "|||driver|||"},
+      {R"({"OSType": null})", "|||driver|||"},
+  };
+  for (const auto& [os, row] : cases) {
+    inventory = TInventory().Add("TARVO_OperatingSystem", os);
+    inventory.Add(kDevices, R"({"id": "device", "DeviceClass": "c"})");
     inventory.Add("TARVO_LinuxKernelModule", R"({"id": "m", "Name": "module"})");
     inventory.Add("TARVO_DeviceDriverInfo", R"({"id": "d", "Name": "driver"})");
     inventory.Link("device", {"m", "d"});
     WriteHtml(&TWriter::WriteMergedDevicesReport);
-    EXPECT_THAT(ValueRows("mergedDevices"), ElementsAre(row));
+    EXPECT_THAT(ValueRows("mergedDevices"), ElementsAre(row)) << os;
+    EXPECT_THAT(log, IsEmpty());
   }
 }
 

@@ -81,6 +81,21 @@ TEST_F(Driver, SkipsTheMergedDevicesOnRedHatLinuxOnly) {
   }
 }
 
+TEST_F(Driver, WritesTheWholeReportOfASystemWhoseTypeCannotBeRead) {
+  const TLines unknown = Contents("Other", "3");
+  for (const std::string osType : {"null", R"("Linux")"}) {
+    inventory = TInventory().Version("1", "3");
+    inventory.Add("TARVO_OperatingSystem",
+                  R"({"ProductVendor": "Other", "OSType": )" + osType + "}");
+    WriteSite();
+    TLines contents = Navigation();
+    for (std::string& line : contents) line = line.substr(0, line.find(" -> "));
+    EXPECT_EQ(contents, unknown) << osType;
+    EXPECT_THAT(log, Contains("[3] Report - GetOSType: Unknown"));
+    EXPECT_THAT(log, Not(Contains("[3] Report - GetOSType: Linux")));
+  }
+}
+
 TEST_F(Driver, MarksOnlyTheSlotsThatHoldAPCIDevice) {
   inventory.Add("TARVO_SystemSlot", R"([
       {"id": "a", "SlotDesignation": "a", "CurrentUsage": 3},
@@ -118,13 +133,18 @@ TEST_F(Queries, TellTheOperatingSystemFromItsOneInstance) {
       {R"({"ProductVendor": "by Microsoft", "OSType": 36})", kOSWindows},
       {R"({"ProductVendor": "microsoft", "OSType": 36})", kOSLinux},
       {R"({"ProductVendor": null})", kOSUnknown},
+      {R"({"OSType": "36"})", kOSLinux},
+      {R"({"OSType": "Linux"})", kOSUnknown},
+      {R"({"OSType": null})", kOSUnknown},
       {R"([{"OSType": 36}, {"OSType": 36}])", kOSUnknown},
       {"[]", kOSUnknown},
   };
+  constexpr const char* kLines[] = {"Windows", "Linux", "Unknown"};
   for (const auto& [instances, type] : cases) {
     inventory = {};
     inventory.Add("TARVO_OperatingSystem", instances);
     EXPECT_EQ(TReportParametersBuilder(&Load()).GetOSType(), type) << instances;
+    EXPECT_THAT(log, ElementsAre(std::string("[3] Report - GetOSType: ") + kLines[type]));
   }
 }
 
