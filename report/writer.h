@@ -159,8 +159,8 @@ class TWriter {
 
   // Without line feeds and tabs, cut or filled with blanks to the width.
   static std::string PadString(std::string text, std::size_t width);
-  // The lines of a cell, at least one, each padded. A vertical tab and the character after it end
-  // a line; nothing after them makes no further line.
+  // The lines of a cell, at least one, each padded. A vertical tab, and a blank right after it,
+  // end a line; nothing after them makes no further line.
   static std::vector<std::string> TrimString(std::string text, std::size_t width);
   // The first `length` characters, and "..." when there were more.
   static std::string TruncString(const std::string& text, std::size_t length);

@@ -48,6 +48,21 @@ TEST_F(TextWriter, GivesEachElementOfAnArrayALineOfItsOwn) {
 +-)"));
 }
 
+TEST_F(TextWriter, AVerticalTabInAValueStartsALineAndLosesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("left\u000bright")", "| left   |\n| right  |\n"},
+      {R"("left\u000b right")", "| left   |\n| right  |\n"},
+      {R"("a\u000b\u000bb")", "| a      |\n|        |\n| b      |\n"},
+      {R"(["x\u000by", "z"])", "| x      |\n| y      |\n| z      |\n"},
+  };
+  for (const auto& [value, lines] : cases) {
+    inventory = TInventory().Add("C", std::string(R"({"A": )") + value + "}");
+    EXPECT_THAT(WriteText(Showing(ColumnTable("C", {{"A", "4%"}}))),
+                HasSubstr(std::string("|\n") + lines + "+-"))
+        << value;
+  }
+}
+
 TEST_F(TextWriter, WritesTheEventLogsAndTheMergedLogAsTables) {
   inventory.Add("C", R"({"A": "record"})");
   const auto report = Report("", "", {ColumnTable("C", {{"A", "4%"}})});
