@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,17 +142,18 @@ class TWriter {
                                    bool previous) const;
   std::string GetValuesFromProperties(const TProperties& properties, const std::string& separator,
                                       bool previous) const;
-  // `separator` stands between the associates; an array's elements are joined by a blank.
-  std::string GetPropertyValueFromAssociation(const TCIMInstance* instance, const std::string& name,
-                                              const std::string& assocClass,
-                                              const std::string& resultClass,
+  // The texts of the associates' properties, as GetProperties collects them. `separator` stands
+  // between the associates; an array's elements are joined by a blank.
+  std::string GetPropertyValueFromAssociation(const TProperties& associates,
                                               const std::string& separator) const;
 
   // `CurrentReading` times ten to the `UnitModifier`. Logs and gives "N/A" when that is no number.
   static std::string GetNumericSensorValue(const TCIMInstance* sensor, bool previous);
 
-  // What the column shows for the text of a cell.
-  static std::string Mask(const TColumn& column, std::string text);
+  // What the column shows for the `text` of a cell: a masked column hides it where one of the
+  // values shown (the current ones, or the previous ones) holds an element that is not empty.
+  static std::string Mask(const TColumn& column, std::span<const TCIMProperty* const> shown,
+                          bool previous, std::string text);
 
   // The separators that the formats share, and `lineBreak` for the one in which they differ.
   static std::string_view SelectSeparator(TColumn::ArrayValueSeparator separator,

@@ -1,4 +1,5 @@
 // The engine's texts: ids, labels and values, and their fitting into cells.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -130,15 +131,11 @@ std::string TWriter::GetValuesFromProperties(const TProperties& properties,
   });
 }
 
-std::string TWriter::GetPropertyValueFromAssociation(const TCIMInstance* instance,
-                                                     const std::string& name,
-                                                     const std::string& assocClass,
-                                                     const std::string& resultClass,
+std::string TWriter::GetPropertyValueFromAssociation(const TProperties& associates,
                                                      const std::string& separator) const {
-  return JoinTexts(
-      GetProperties(instance, name, assocClass, resultClass),
-      separator,
-      [this](const TCIMProperty* property) { return GetValueFromProperty(property, " ", false); });
+  return JoinTexts(associates, separator, [this](const TCIMProperty* property) {
+    return GetValueFromProperty(property, " ", false);
+  });
 }
 
 bool TWriter::IsPropertyNull(const TCIMInstance* instance, const std::string& name) {
@@ -165,8 +162,16 @@ std::string TWriter::GetNumericSensorValue(const TCIMInstance* sensor, bool prev
   }
 }
 
-std::string TWriter::Mask(const TColumn& column, std::string text) {
-  if (column.IsMasked() && !text.empty()) return "********";
+std::string TWriter::Mask(const TColumn& column, std::span<const TCIMProperty* const> shown,
+                          bool previous, std::string text) {
+  const auto holdsText = [previous](const TCIMProperty* property) {
+    if (!property) return false;
+    const TCIMValue& value = previous ? property->GetPrevValue() : property->GetValue();
+    return std::ranges::any_of(
+        value.GetElements(), [](const TCIMValue& element) { return !element.ToString().empty(); });
+  };
+  const bool hidden = column.IsMasked() && !text.empty() && std::ranges::any_of(shown, holdsText);
+  if (hidden) return "********";
   return text;
 }
 

@@ -129,6 +129,35 @@ TEST_F(Definitions, CommunityNamesAreMaskedInBothFormats) {
   EXPECT_THAT(text, Not(HasSubstr("secret")));
 }
 
+TEST_F(Definitions, OnlyACommunityNameThatHoldsTextIsMasked) {
+  const std::string mask = "********";
+  // The text report shows current values only; `text` is the cell's pattern there.
+  const struct {
+    const char* current;
+    const char* previous;
+    std::string html;
+    const char* text;
+  } cases[] = {
+      {R"(["", ""])", R"(["", ""])", "<br>", ""},
+      {"[]", "[]", "", ""},
+      {R"(["", "x"])", R"(["", "x"])", mask, R"(\*{8})"},
+      {R"(["", ""])", R"(["x"])", Changed("<br>", mask), ""},
+      {R"(["x", ""])", R"(["", ""])", Changed(mask, "<br>"), R"(\*{8})"},
+  };
+  for (const auto& [current, previous, html, text] : cases) {
+    inventory = TInventory().Add("TARVO_ServProc_IPProtocolEndpoint2",
+                                 std::string(R"({"Community1Name": )") + current +
+                                     R"(, "previous": {"Community1Name": )" + previous + "}}");
+    const TAction write = Writing(&TBuilder::BuildServProcConfigParams, Load());
+    WriteHtml(write);
+    EXPECT_THAT(Outline("servproc_config"), Contains("Community1Name|" + html)) << current;
+    // One line, and no continuation line after it.
+    const std::string row =
+        "\\| Community1Name +\\|" + std::string(text) + " +\\|\n\\| Community1IP1 ";
+    EXPECT_THAT(WriteText(write), testing::ContainsRegex(row)) << current;
+  }
+}
+
 TEST_F(Definitions, CurrentUserNamesOnlyTheCurrentAccountInBothFormats) {
   inventory.Version("1", "3").Add("TARVO_ComputerSystem", R"({"id": "system"})");
   inventory.Add("TARVO_Account", R"([{"id": "a", "Name": "alice"}, {"id": "b", "Name": "bob"}])");

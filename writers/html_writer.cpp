@@ -169,7 +169,8 @@ void THtmlWriter::WriteProperty(const TCIMInstance* instance, const TColumn& col
 
   const std::string separator = GetSeparatorString(column.GetArrayValueSeparator());
   WriteValueCell(std::ranges::any_of(properties, HasChanged), [&](bool previous) {
-    std::string text = Mask(column, GetValuesFromProperties(properties, separator, previous));
+    std::string text = Mask(
+        column, properties, previous, GetValuesFromProperties(properties, separator, previous));
     if (column.IsMonospaced()) text.insert(0, kMonospacedBeg).append(kMonospacedEnd);
     return text;
   });

@@ -89,7 +89,7 @@ void TTextWriter::WriteTableFooter() {
 
 void TTextWriter::WriteProperty(const TCIMInstance* instance, const TColumn& column) {
   const std::size_t width = GetValueWidth(column);
-  const auto lines = TrimString(Mask(column, GetCellText(instance, column)), width);
+  const auto lines = TrimString(GetCellText(instance, column), width);
   file_.Write(lines.front(), kCellEnd);
   cells_.push_back({width, {lines.begin() + 1, lines.end()}});
 }
@@ -132,13 +132,19 @@ std::size_t TTextWriter::GetRowValueWidth() const {
 std::string TTextWriter::GetCellText(const TCIMInstance* instance, const TColumn& column) const {
   const std::string& name = column.GetProperty();
   if (column.GetAssociationTarget().empty()) {
-    return GetPropertyValue(instance, name, GetSeparatorString(column.GetArrayValueSeparator()));
+    const TCIMProperty* own = instance->FindProperty(name);
+    const std::string separator = GetSeparatorString(column.GetArrayValueSeparator());
+    return Mask(column, {&own, 1}, false, GetValueFromProperty(own, separator, false));
   }
-  std::string text = GetPropertyValueFromAssociation(
-      instance, name, column.GetAssociationClass(), column.GetAssociationTarget(), kLineBreak);
+  TProperties associates =
+      GetProperties(instance, name, column.GetAssociationClass(), column.GetAssociationTarget());
+  std::string text = GetPropertyValueFromAssociation(associates, kLineBreak);
   const std::string& fallback = column.GetSecondaryAssociationTarget();
-  if (!text.empty() || fallback.empty()) return text;
-  return GetPropertyValueFromAssociation(instance, name, "", fallback, kLineBreak);
+  if (text.empty() && !fallback.empty()) {
+    associates = GetProperties(instance, name, "", fallback);
+    text = GetPropertyValueFromAssociation(associates, kLineBreak);
+  }
+  return Mask(column, associates, false, std::move(text));
 }
 
 void TTextWriter::WriteTableTop(const std::string& width) {

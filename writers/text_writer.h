@@ -54,6 +54,7 @@ class TTextWriter : public TWriter {
   std::size_t GetLabelWidth() const;
   std::size_t GetValueWidth(const TColumn& column) const;
   std::size_t GetRowValueWidth() const;
+  // What the cell shows of its current values, masked where the column masks.
   std::string GetCellText(const TCIMInstance* instance, const TColumn& column) const;
 
   void WriteTableTop(const std::string& width);
