@@ -100,6 +100,20 @@ TEST_F(Sensors, AMultiNodeServerGetsFourEqualColumns) {
   EXPECT_THAT(Page("environmentals"), Not(testing::ContainsRegex("3[34]%")));
 }
 
+TEST_F(Sensors, ContinuationLinesKeepEachColumnInItsPlace) {
+  inventory.Add("TARVO_SP_NumericSensor", R"({"SensorDescription": ["Fan", "front"],
+      "CurrentReading": 5, "UnitModifier": 0, "BaseUnits": ["RPM", "x100"]})");
+  std::istringstream text(WriteText(Environmentals()));
+  TLines rows;
+  for (std::string line; std::getline(text, line);) {
+    if (line.starts_with("| ")) rows.push_back(line);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  for (const std::string& line : rows) EXPECT_EQ(line.size(), rows.front().size()) << line;
+  EXPECT_EQ(rows[2].find("x100"), rows[1].find("RPM"));
+  EXPECT_EQ(rows[2].find("front"), rows[1].find("Fan"));
+}
+
 TEST_F(Sensors, WithoutInstancesThereIsNoPageAndAnotherLookUpFailurePasses) {
   const auto writeBoth = [&] {
     WriteHtml([write = Environmentals()](TWriter& writer) {

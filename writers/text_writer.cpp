@@ -95,8 +95,9 @@ void TTextWriter::WriteProperty(const TCIMInstance* instance, const TColumn& col
 }
 
 void TTextWriter::WriteNumericSensorValue(const TCIMInstance* sensor, const TColumn& column) {
-  // Not among `cells_`, so continuation lines close up over it; kept for the layout's readers.
-  WritePaddedCell(GetNumericSensorValue(sensor, false), GetValueWidth(column));
+  const std::size_t width = GetValueWidth(column);
+  WritePaddedCell(GetNumericSensorValue(sensor, false), width);
+  cells_.push_back({width, {}});
 }
 
 void TTextWriter::WriteRowTableHeaderElement(const TCIMPropertyDecl& declaration) {
