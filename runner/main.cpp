@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "runner/inventory.h"
@@ -27,6 +30,26 @@ struct TOptions {
   std::string output;
 };
 
+// Messages repeat inventory text, whose control bytes a terminal would obey; they appear as \xHH.
+std::string Printable(std::string_view text) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  std::string shown;
+  shown.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7F) {
+      shown += c;
+    } else {
+      shown += "\\x";
+      shown += kHexDigits[byte >> 4];
+      shown += kHexDigits[byte & 0xF];
+    }
+  }
+  return shown;
+}
+
+void PrintMessage(std::string_view message) { std::cerr << Printable(message) << '\n'; }
+
 void DeclareOptions(CLI::App& app, TOptions& options) {
   const auto notEmpty = [](const std::string& text) { return text.empty() ? "is empty" : ""; };
   app.add_option("--writer", options.writer, "The kind of report (default: HTML)")
@@ -41,6 +64,12 @@ void DeclareOptions(CLI::App& app, TOptions& options) {
       ->check(notEmpty);
   app.footer(
       "Exit status: 0 written, 1 the write request failed, 2 bad usage, plug-in or inventory.");
+  // The message opens with the error's own text, which repeats the argument at fault.
+  app.failure_message([](const CLI::App* parser, const CLI::Error& error) {
+    const std::string message = CLI::FailureMessage::simple(parser, error);
+    const std::size_t own = std::strlen(error.what());
+    return Printable(message.substr(0, own)) + message.substr(own);
+  });
 }
 
 // Absolute, because the loader would search its own directories for a bare file name.
@@ -65,8 +94,8 @@ void LoadInventoryFile(const std::string& path, TContainer& container) {
 }
 
 int ReportFailure(const TZULException& failure) {
-  std::cerr << "zulhost: the write request failed with status " << failure.GetStatus() << ", "
-            << failure.what() << '\n';
+  PrintMessage("zulhost: the write request failed with status " +
+               std::to_string(failure.GetStatus()) + ", " + failure.what());
   return kExitWriteFailed;
 }
 
@@ -81,8 +110,10 @@ int Write(IPluginWriteCallbacks& writer, TContainer& container, const TOptions& 
   }
   const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
   if (options.verbose) {
-    std::cerr << "zulhost: wrote " << options.writer << " in " << std::fixed << std::setprecision(1)
-              << time.count() << " ms\n";
+    std::ostringstream message;
+    message << "zulhost: wrote " << options.writer << " in " << std::fixed << std::setprecision(1)
+            << time.count() << " ms";
+    PrintMessage(message.str());
   }
   return kExitSuccess;
 }
@@ -91,7 +122,7 @@ int Write(IPluginWriteCallbacks& writer, TContainer& container, const TOptions& 
 int Run(const TOptions& options) {
   TRootObject::GetCoreLogger().SetSink(
       [verbose = options.verbose](int level, const std::string& text) {
-        if (verbose || level == kLogError) std::cerr << '[' << level << "] " << text << '\n';
+        if (verbose || level == kLogError) PrintMessage('[' + std::to_string(level) + "] " + text);
       });
 
   TContainer container;
@@ -120,7 +151,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     return app.exit(error) == 0 ? kExitSuccess : kExitRefused;
   } catch (const std::exception& error) {
-    std::cerr << "zulhost: " << error.what() << '\n';
+    PrintMessage(std::string("zulhost: ") + error.what());
     return kExitRefused;
   }
 }

@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -64,6 +65,34 @@ TEST_F(Runner, RefusesWithTwoBeforeItWritesAnything) {
     EXPECT_FALSE(std::filesystem::exists(directory / "out"));
   }
   EXPECT_EQ(Run("--help"), 0);
+}
+
+TEST_F(Runner, ShowsControlBytesOfEveryMessageAsEscapes) {
+  const std::string hostile = "A\x1b]0;X\x07\x1b[2J\x7f\n";
+  const std::string shown = R"(A\x1b]0;X\x07\x1b[2J\x7f\x0a)";
+  std::ofstream(directory / "class.json")
+      << json{{"classes", {{{"name", hostile}, {"properties", {{{"name", "P"}, {"type", "?"}}}}}}}};
+  std::ofstream(directory / "bus.json")
+      << TInventory()
+             .Version("1", "1")
+             .Add("TARVO_LSISCSIProtocolController", R"({"id": "c"})")
+             .Add("TARVO_LSIDiskDrive", json{{"id", "d"}, {"Bus", hostile}}.dump())
+             .Link("c", {"d"})
+             .ToJson();
+  std::ofstream(directory / "version.json") << TInventory().Version(hostile, "1").ToJson();
+  const std::pair<std::string, int> cases[] = {
+      {"class.json out", 2},
+      {"bus.json out", 1},
+      {"--verbose version.json out", 0},
+      {"--writer '" + hostile + "' good.json out", 2},
+  };
+  const auto isControlByte = [](char c) { return c == '\x7f' || (c >= 0 && c < ' ' && c != '\n'); };
+  for (const auto& [arguments, exitCode] : cases) {
+    EXPECT_EQ(Run(arguments), exitCode) << arguments;
+    EXPECT_THAT(errors, HasSubstr(shown)) << arguments;
+    EXPECT_THAT(errors, testing::EndsWith("\n"));
+    EXPECT_TRUE(std::ranges::none_of(errors, isControlByte)) << errors;
+  }
 }
 
 }  // namespace
