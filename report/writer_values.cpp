@@ -203,7 +203,7 @@ std::vector<std::string> TWriter::TrimString(std::string text, std::size_t width
     if (lines.empty() || end < text.size()) line.erase(0, line.find_first_not_of(' '));
     line.resize(width, ' ');
     lines.push_back(std::move(line));
-    // The writer's own line break is " \v "; a vertical tab from the inventory keeps what follows.
+    // The writer's own line break is " \v "; after any other vertical tab, only a blank goes.
     start = end + 1;
     if (start < text.size() && text[start] == ' ') ++start;
   } while (start < text.size());

@@ -88,10 +88,12 @@ TEST_F(Runner, ShowsControlBytesOfEveryMessageAsEscapes) {
   };
   const auto isControlByte = [](char c) { return c == '\x7f' || (c >= 0 && c < ' ' && c != '\n'); };
   for (const auto& [arguments, exitCode] : cases) {
-    EXPECT_EQ(Run(arguments), exitCode) << arguments;
-    EXPECT_THAT(errors, HasSubstr(shown)) << arguments;
+    // Printed escaped, like the messages under test.
+    const std::string printed = testing::PrintToString(arguments);
+    EXPECT_EQ(Run(arguments), exitCode) << printed;
+    EXPECT_THAT(errors, HasSubstr(shown)) << printed;
     EXPECT_THAT(errors, testing::EndsWith("\n"));
-    EXPECT_TRUE(std::ranges::none_of(errors, isControlByte)) << errors;
+    EXPECT_TRUE(std::ranges::none_of(errors, isControlByte)) << testing::PrintToString(errors);
   }
 }
 
