@@ -9,6 +9,10 @@ class Driver : public TReportTest {
   TLines Contents(const std::string& os, const std::string& minorVersion) {
     inventory = {};
     inventory.System(os).Version("1", minorVersion);
+    return Contents();
+  }
+
+  TLines Contents() {
     WriteSite();
     TLines contents = Navigation();
     for (std::string& line : contents) line = line.substr(0, line.find(" -> "));
@@ -87,10 +91,7 @@ TEST_F(Driver, WritesTheWholeReportOfASystemWhoseTypeCannotBeRead) {
     inventory = TInventory().Version("1", "3");
     inventory.Add("TARVO_OperatingSystem",
                   R"({"ProductVendor": "Other", "OSType": )" + osType + "}");
-    WriteSite();
-    TLines contents = Navigation();
-    for (std::string& line : contents) line = line.substr(0, line.find(" -> "));
-    EXPECT_EQ(contents, unknown) << osType;
+    EXPECT_EQ(Contents(), unknown) << osType;
     EXPECT_THAT(log, Contains("[3] Report - GetOSType: Unknown"));
     EXPECT_THAT(log, Not(Contains("[3] Report - GetOSType: Linux")));
   }
